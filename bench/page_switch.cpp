@@ -1,11 +1,13 @@
 // From a module's SwitchToPage until the new page is on screen (shown and painted once), for
 // every page of every module (the samples beside each topic's tests). PageSwitch rows meet the
-// course's clip cache as a page met again does; FirstPageSwitch rows empty it first, as the first
-// page that plays a clip finds it. ReadingPageSwitch rows switch with every page read aloud as it
+// course's clip, picture and text caches as a page met again does; FirstPageSwitch rows empty them
+// first, as a page met for the first time finds them. ReadingPageSwitch rows switch with every page read aloud as it
 // appears, and time the page's text prepared and handed to the voice as well.
 #include "support/QuietCourse.h"
 #include "framework/BaseForm.h"
 #include "framework/ClipCache.h"
+#include "framework/PictureCache.h"
+#include "framework/TextCache.h"
 #include "framework/ModuleBase.h"
 #include "framework/ReadAloud.h"
 #include "platform/EspeakVoice.h"
@@ -46,7 +48,7 @@ struct TReadingOn {
 };
 
 void SwitchToSample(benchmark::State& state, const TModuleTable::TRow& row, const TPageSample& sample,
-                    bool emptyClipCache, bool reading = false)
+                    bool emptyCaches, bool reading = false)
 {
     std::unique_ptr<TReadingOn> readingOn;
     if (reading)
@@ -57,9 +59,11 @@ void SwitchToSample(benchmark::State& state, const TModuleTable::TRow& row, cons
     if (!module)
         return;
     for (auto _ : state) {
-        if (emptyClipCache) {
+        if (emptyCaches) {
             state.PauseTiming();
             TClipCache::Course().Clear();
+            TPictureCache::Course().Clear();
+            TTextCache::Course().Clear();
             state.ResumeTiming();
         }
         auto* page = dynamic_cast<TBaseForm*>(sample.make());

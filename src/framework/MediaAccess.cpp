@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Image.h"
 #include "MediaName.h"
+#include "PictureCache.h"
 #include "PictureDecoding.h"
 #include "platform/CourseError.h"
 #include "platform/Services.h"
@@ -14,14 +15,29 @@
 
 namespace {
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TCourseError(QString("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TCourseError(QString("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    return content;
+}
+
+// The file is read each time (it may have changed); deciphered and decoded only when the course's
+// picture cache holds nothing for its bytes.
 QImage Decoded(const QString& name, const char* kind, QImage (*decode)(const QByteArray&, QString*))
 {
-    QString reason;
-    QImage image = decode(LoadMediaStream(name), &reason);
-    if (image.isNull())
-        throw TCourseError(QString("The picture file \"%1\" is not a valid %2 picture: %3")
-                               .arg(PictureFilePath(name), kind, reason));
-    return image;
+    const QString path = PictureFilePath(name);
+    return TPictureCache::Course().Picture(path, kind, ReadFile(path), [&](const QByteArray& bytes) {
+        QString reason;
+        QImage image = decode(Cipher::Applied(bytes), &reason);
+        if (image.isNull())
+            throw TCourseError(QString("The picture file \"%1\" is not a valid %2 picture: %3").arg(path, kind, reason));
+        return image;
+    });
 }
 
 [[noreturn]] void RangeError(const QString& what, int value)
@@ -43,13 +59,7 @@ QString PictureFilePath(const QString& name)
 
 QByteArray LoadMediaStream(const QString& name)
 {
-    const QString path = PictureFilePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TCourseError(QString("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TCourseError(QString("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    QByteArray content = ReadFile(PictureFilePath(name));
     Cipher::Apply(content);
     return content;
 }

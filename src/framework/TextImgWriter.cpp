@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "SmoothText.h"
 #include "SpokenText.h"
+#include "TextCache.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -76,7 +77,7 @@ void TTextImgWriter::SetText(const QString& text)
 
 int TTextImgWriter::MeasuredWidth(const QString& text) const
 {
-    return QFontMetrics(InPixels(measuringFont_)).horizontalAdvance(text);
+    return TTextCache::Course().Width(InPixels(measuringFont_), text);
 }
 
 void TTextImgWriter::WriteText()
@@ -189,14 +190,31 @@ void TTextImgWriter::WritePngLine(const QString& line, int x, int y)
         return;
     image_->NoteText(line);
     measuringFont_ = *font_;
-    const QFontMetrics doubled(Doubled(measuringFont_));
-    int width = doubled.horizontalAdvance(line) / 2;
-    int height = doubled.height() / 2;
-    if (width <= 0 || height <= 0)
+    const auto made = TTextCache::Course().SmoothLine(line, measuringFont_, fontColor_, [&] {
+        TTextCache::TSmoothLine smooth;
+        const QFontMetrics doubled(Doubled(measuringFont_));
+        const int width = doubled.horizontalAdvance(line) / 2;
+        const int height = doubled.height() / 2;
+        if (width <= 0 || height <= 0)
+            return smooth;
+        smooth.smoothed = QImage(width, height, QImage::Format_RGB888);
+        smooth.smoothed.fill(Qt::white);
+        DrawSmoothText(smooth.smoothed, 0, 0, line, measuringFont_, fontColor_, Qt::white, false);
+        const quint32 font = PackedColor(fontColor_);
+        smooth.ink.resize(qsizetype(width) * height);
+        for (int j = 0; j < height; ++j) {
+            const uchar* c = smooth.smoothed.constScanLine(j);
+            for (int i = 0; i < width; ++i, c += 3)
+                smooth.ink[j * width + i] = char(InkLevel(quint32(c[0]) | (quint32(c[1]) << 8) | (quint32(c[2]) << 16), font));
+        }
+        return smooth;
+    });
+    const QImage& smoothed = made->smoothed;
+    if (smoothed.isNull())
         return;
-    QImage smoothed(width, height, QImage::Format_RGB888);
-    smoothed.fill(Qt::white);
-    DrawSmoothText(smoothed, 0, 0, line, measuringFont_, fontColor_, Qt::white, false);
+    const int lineWidth = smoothed.width();
+    int width = lineWidth;
+    int height = smoothed.height();
 
     if (y + height > image_->height())
         height = image_->height() - y;
@@ -208,21 +226,21 @@ void TTextImgWriter::WritePngLine(const QString& line, int x, int y)
     if (png.format() != QImage::Format_ARGB32)
         png = png.convertToFormat(QImage::Format_ARGB32);
 
-    const quint32 font = PackedColor(fontColor_);
     for (int j = 0; j < height; ++j) {
         const int py = y + j;
         if (py < 0 || py >= png.height())
             continue;
         const uchar* from = smoothed.constScanLine(j);
+        const auto* inks = reinterpret_cast<const uchar*>(made->ink.constData()) + j * lineWidth;
         QRgb* to = reinterpret_cast<QRgb*>(png.scanLine(py));
         for (int i = 0; i < width; ++i) {
             const int px = x + i;
             if (px < 0 || px >= png.width())
                 continue;
-            const uchar* c = from + 3 * i;
-            const int ink = InkLevel(quint32(c[0]) | (quint32(c[1]) << 8) | (quint32(c[2]) << 16), font);
+            const int ink = inks[i];
             if (ink == 0)
                 continue;
+            const uchar* c = from + 3 * i;
             const int alpha = ink == 255 ? 255 : (ink + qAlpha(to[px])) / 2;
             to[px] = qRgba(c[0], c[1], c[2], alpha);
         }

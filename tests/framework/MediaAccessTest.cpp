@@ -3,6 +3,8 @@
 #include "framework/Colours.h"
 #include "framework/Image.h"
 #include "framework/MediaAccess.h"
+#include "framework/PictureCache.h"
+#include "framework/PictureDecoding.h"
 #include "platform/CourseError.h"
 #include "platform/RecordingSoundOutput.h"
 #include "platform/Services.h"
@@ -158,6 +160,60 @@ TEST(MediaAccessTest, JpegAndBmpDecodeToTheirPixels)
     grey.fill(100);
     tree.WritePicture("szurke.jpg", MediaTree::Encoded(grey, "JPG", 95));
     EXPECT_TRUE(Near(LoadJpeg("szurke.jpg").pixelColor(5, 5), QColor(100, 100, 100), 2));
+}
+
+TEST(MediaAccessTest, APictureIsDecodedOnceWhileItsFileHoldsTheSameBytes)
+{
+    MediaTree tree;
+    TPictureCache::Course().Clear();
+    tree.WritePicture("gombok/minta.png", MediaTree::Encoded(Sample(QSize(8, 6)), "PNG"));
+    const QImage first = LoadPng("gombok\\minta.png");
+    EXPECT_EQ(TPictureCache::Course().Count(), 1);
+    // The same pixels shared, not decoded again; a page drawing on its copy leaves the kept one.
+    QImage second = LoadPng("Gombok\\MINTA.PNG");
+    EXPECT_EQ(second.constBits(), first.constBits());
+    second.setPixelColor(0, 0, Qt::red);
+    EXPECT_EQ(LoadPng("gombok\\minta.png").pixelColor(0, 0), first.pixelColor(0, 0));
+
+    // A file written anew is read anew, and a damaged one is refused every time, never kept.
+    tree.WritePicture("gombok/minta.png", MediaTree::Encoded(Sample(QSize(5, 4)), "PNG"));
+    EXPECT_EQ(LoadPng("gombok\\minta.png").size(), QSize(5, 4));
+    tree.WritePicture("gombok/minta.png", QByteArray("\x89PNG\r\n\x1a\nbroken"));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(ErrorOf([] { LoadPng("gombok\\minta.png"); }).contains("is not a valid PNG picture"));
+    TPictureCache::Course().Clear();
+}
+
+TEST(MediaAccessTest, KeptPicturesStayWithinTheBudgetLeastRecentlyUsedFirst)
+{
+    MediaTree tree;
+    const QByteArray bytes = MediaTree::Encoded(Sample(QSize(10, 10)), "PNG");
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        tree.WritePicture(name, bytes);
+    int decoded = 0;
+    const auto decode = [&](const QByteArray& data) {
+        ++decoded;
+        QString reason;
+        return PictureDecoding::Png(Cipher::Applied(data), &reason);
+    };
+    const auto read = [](const char* name) {
+        QFile file(PictureFilePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // Room for two: each counts its 400 bytes of pixels and its file.
+    TPictureCache cache(2 * (400 + bytes.size()));
+    cache.Picture(PictureFilePath("a.png"), "PNG", read("a.png"), decode);
+    cache.Picture(PictureFilePath("b.png"), "PNG", read("b.png"), decode);
+    cache.Picture(PictureFilePath("a.png"), "PNG", read("a.png"), decode);
+    cache.Picture(PictureFilePath("c.png"), "PNG", read("c.png"), decode);
+    EXPECT_EQ(decoded, 3);
+    EXPECT_EQ(cache.Count(), 2);
+    EXPECT_LE(cache.Bytes(), 2 * (400 + bytes.size()));
+    EXPECT_TRUE(cache.Holds(PictureFilePath("a.png"), "PNG", read("a.png")));
+    EXPECT_FALSE(cache.Holds(PictureFilePath("b.png"), "PNG", read("b.png")));
+    // The same file asked for as another kind is another picture.
+    EXPECT_FALSE(cache.Holds(PictureFilePath("a.png"), "BMP", read("a.png")));
 }
 
 TEST(MediaAccessTest, DrawImageFileChoosesByTheUpperCasedName)

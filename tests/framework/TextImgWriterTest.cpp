@@ -403,3 +403,38 @@ TEST(TextImgWriterTest, PngModeClipsAndSkipsWhatLiesOutside)
     writer.WriteText();
     EXPECT_TRUE(empty.Picture().Empty());
 }
+
+TEST(TextImgWriterTest, ALineWrittenBeforeInAnotherColourOrSizeIsNotReused)
+{
+    QWidget page;
+    TImage sprite(&page, QRect(0, 0, 300, 80));
+    const auto written = [&](const QColor& colour, int points) {
+        QImage clear(300, 80, QImage::Format_ARGB32);
+        clear.fill(qRgba(0, 0, 0, 0));
+        sprite.SetPng(clear);
+        TTextImgWriter writer;
+        writer.SetFont(PointFont("Arial", points), colour);
+        writer.SetMargins(0, 0, 0, 0);
+        writer.SetImage(&sprite);
+        writer.SetText("Nóra");
+        writer.WriteText();
+        QRect inked;
+        int colourCount = 0;
+        const QImage& png = sprite.Picture().image;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                if (qAlpha(png.pixel(x, y)) != 0) {
+                    inked |= QRect(x, y, 1, 1);
+                    colourCount += QColor(png.pixel(x, y)).rgb() == colour.rgb();
+                }
+        return std::pair(inked, colourCount);
+    };
+    const auto [black, blackCount] = written(Qt::black, 18);
+    const auto [red, redCount] = written(QColor(200, 0, 0), 18);
+    const auto [big, bigCount] = written(Qt::black, 30);
+    EXPECT_EQ(red, black);
+    EXPECT_GT(blackCount, 10);
+    EXPECT_GT(redCount, 10);
+    EXPECT_GT(big.width(), black.width() * 3 / 2);
+    EXPECT_EQ(written(Qt::black, 18), std::pair(black, blackCount));
+}
