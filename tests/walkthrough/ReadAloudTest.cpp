@@ -85,11 +85,7 @@ TEST_F(ReadAloudTest, EverySamplePageSaysItsInstructionsAndNoButtonCaption)
         SCOPED_TRACE(label.toStdString());
         ASSERT_EQ(ReadAloud::Shown(), &page);
         const QString spoken = SpokenText::Of(&page);
-        // The race's signs carry words only the kit knows so far: nothing to read there yet.
-        if (label == "PANELEK/PnlAutosForm")
-            EXPECT_TRUE(ReadAloud::PreparedText(&page).isEmpty());
-        else
-            EXPECT_FALSE(ReadAloud::PreparedText(&page).isEmpty());
+        EXPECT_FALSE(ReadAloud::PreparedText(&page).isEmpty());
         // A push button's caption is not read, unless a label of the page says the same words.
         QStringList pieces = spoken.split("<BR>");
         for (const QLabel* label : page.findChildren<QLabel*>())
@@ -115,6 +111,7 @@ TEST_F(ReadAloudTest, EverySamplePageSaysItsInstructionsAndNoButtonCaption)
          "Az ujjak a képen a két ENTER-t mutatják. Bármelyiket használhatod. ENTER = Belépés, végrehajtás. "
          "Tovább a T billentyűvel!"},
         {"EGEREZES/LepkevadaszForm_START", "Lepkevadászat"},
+        {"PANELEK/PnlAutosForm", "VENDÉGLŐ"},
         {"MENUK/MenuAsztalkaMForm",
          "Vannak olyan menüpontok, amelyek kipipálhatók. Ha a parancsra kattintasz, akkor megjelenik egy pipa, ha "
          "újra klikkelsz, eltűnik. Klikkeléssel tedd az asztalra, amit Tivadar óhajt!"},
