@@ -85,11 +85,7 @@ TEST_F(ReadAloudTest, EverySamplePageSaysItsInstructionsAndNoButtonCaption)
         SCOPED_TRACE(label.toStdString());
         ASSERT_EQ(ReadAloud::Shown(), &page);
         const QString spoken = SpokenText::Of(&page);
-        // The race's signs carry words only the kit knows so far: nothing to read there yet.
-        if (label == "PANELEK/PnlAutosForm")
-            EXPECT_TRUE(ReadAloud::PreparedText(&page).isEmpty());
-        else
-            EXPECT_FALSE(ReadAloud::PreparedText(&page).isEmpty());
+        EXPECT_FALSE(ReadAloud::PreparedText(&page).isEmpty());
         // A push button's caption is not read, unless a label of the page says the same words.
         QStringList pieces = spoken.split("<BR>");
         for (const QLabel* label : page.findChildren<QLabel*>())
@@ -115,6 +111,7 @@ TEST_F(ReadAloudTest, EverySamplePageSaysItsInstructionsAndNoButtonCaption)
          "Az ujjak a képen a két ENTER-t mutatják. Bármelyiket használhatod. ENTER = Belépés, végrehajtás. "
          "Tovább a T billentyűvel!"},
         {"EGEREZES/LepkevadaszForm_START", "Lepkevadászat"},
+        {"PANELEK/PnlAutosForm", "VENDÉGLŐ"},
         {"MENUK/MenuAsztalkaMForm",
          "Vannak olyan menüpontok, amelyek kipipálhatók. Ha a parancsra kattintasz, akkor megjelenik egy pipa, ha "
          "újra klikkelsz, eltűnik. Klikkeléssel tedd az asztalra, amit Tivadar óhajt!"},
@@ -162,6 +159,42 @@ TEST_F(ReadAloudTest, EverySamplePagesTextIsHeardInProportionToItsLength)
         sink.Clear();
     });
     EXPECT_GT(heard, 100);
+}
+
+TEST_F(ReadAloudTest, TheSignIsSeenAndTakesTheClickOnEverySamplePage)
+{
+    // With BITLAK_SCREENSHOTS set to a folder, each page's top right corner is kept there.
+    const QString shots = qEnvironmentVariable("BITLAK_SCREENSHOTS");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+    int pages = 0;
+    EachSamplePage([&](const QString& label, TBaseForm& page) {
+        SCOPED_TRACE(label.toStdString());
+        auto* sign = page.findChild<TImage*>("hangszoro");
+        ASSERT_NE(sign, nullptr);
+        ASSERT_EQ(sign->geometry(), QRect(974, 6, 44, 40));
+        const QImage seen = page.grab(QRect(960, 0, 64, 56)).toImage().convertToFormat(QImage::Format_RGB32);
+        if (!shots.isEmpty())
+            seen.save(QDir(shots).filePath(QString("corner_%1_%2.png").arg(++pages, 3, 10, QChar('0'))
+                                               .arg(QString(label).replace('/', '-'))));
+        // The sign's own opaque pixels are what the learner sees there.
+        const QImage picture = sign->Picture().image.convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int shown = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) {
+                    ++opaque;
+                    shown += seen.pixel(x + 14, y + 6) == (picture.pixel(x, y) | 0xff000000u);
+                }
+        ASSERT_GT(opaque, 44 * 40 / 2);
+        EXPECT_GT(shown, opaque * 95 / 100);
+        // The butterfly game's fastest cloud reaches under the sign's left part; elsewhere the sign
+        // takes a click anywhere on it.
+        const int left = label.startsWith("EGEREZES/LepkevadaszForm") ? 1002 : 976;
+        for (const QPoint point : {QPoint(left, 26), QPoint(1002, 8), QPoint(1016, 44)})
+            EXPECT_EQ(page.childAt(point), sign) << point.x() << ',' << point.y();
+    });
 }
 
 TEST_F(ReadAloudTest, TheKeyAndTheSignReadAgainAndANewPageStopsTheVoice)

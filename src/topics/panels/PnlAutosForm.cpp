@@ -2,6 +2,7 @@
 
 #include "ColourBox.h"
 #include "MessagePanel.h"
+#include "RoadSignWords.h"
 #include "framework/CheckBox.h"
 #include "framework/ClipPlayer.h"
 #include "framework/Controls.h"
@@ -23,6 +24,21 @@
 
 namespace {
 const QString Media = QStringLiteral("panel\\PnlAutosForm_");
+
+// The words lettered on the sign of a step, top down.
+QStringList SignWords(int step)
+{
+    switch (step) {
+    case 1:
+        return {RoadSignWords::Restaurant};
+    case 2:
+        return {RoadSignWords::Stop};
+    case 3:
+        return {RoadSignWords::SignpostPlace, RoadSignWords::SignpostDistance};
+    default:
+        return {};
+    }
+}
 
 TDialogRequest StepDialog(int step)
 {
@@ -170,6 +186,8 @@ void TPnlAutosForm::Advance()
     if (step_ <= 4) {
         timer1_->SetEnabled(false);
         imgTAblak_->SetPng(signs_[static_cast<std::size_t>(step_ - 1)]);
+        for (const QString& words : SignWords(step_))
+            imgTAblak_->NoteText(words);
         imgTAblak_->move(-imgTAblak_->width(), imgTAblak_->y());
         imgTAblak_->show();
         carAnim_->PlayAll(0);

@@ -7,6 +7,7 @@
 #include "framework/Image.h"
 #include "framework/PushButton.h"
 #include "framework/SpinEdit.h"
+#include "framework/SpokenText.h"
 #include "platform/PageTimer.h"
 #include "shell/Board.h"
 #include "shell/Integer.h"
@@ -63,6 +64,16 @@ TEST_F(PanelsPagesTest, CarTripDialogAnswersNeverChangeTheTrip)
     EXPECT_TRUE(timerOffUnderDialog);
     EXPECT_TRUE(page->pnlSetting()->isVisible());
     EXPECT_EQ(page->Step(), 6);
+}
+
+TEST_F(PanelsPagesTest, CarTripSaysTheWordsOfTheSignAtTheCar)
+{
+    auto* page = Reach<TPnlAutosForm>(QStringLiteral("PnlAutosForm"));
+    QStringList said;
+    dialogs.OnShow = [&](const TDialogRequest&) { said << SpokenText::Of(page); };
+    PanelsMoves::RideToSettings(*this, *page);
+    // The warning triangle has no words; the last dialog comes with the sign gone.
+    EXPECT_EQ(said, QStringList({"VENDÉGLŐ", "STOP", "Egérvár 3 km", "", ""}));
 }
 
 TEST_F(PanelsPagesTest, SettingsPanelOpensOkOnlyOnApplyAndCancelComesBack)

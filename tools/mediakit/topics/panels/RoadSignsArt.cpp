@@ -1,6 +1,7 @@
 #include "RoadSignsArt.h"
 
 #include "mediakit/ArtKit.h"
+#include "topics/panels/RoadSignWords.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -92,7 +93,7 @@ QImage Restaurant()
         blade.closeSubpath();
         p.drawPath(blade);
         p.drawRoundedRect(QRectF(166, 94, 10, 46), 4, 4);
-        Lettering(p, QRectF(52, 154, 193, 48), QStringLiteral("VENDÉGLŐ"), 30, Qt::white);
+        Lettering(p, QRectF(52, 154, 193, 48), RoadSignWords::Restaurant, 30, Qt::white);
     });
 }
 
@@ -105,7 +106,7 @@ QImage Stop()
         p.drawPath(RegularPolygon(centre, 112, 8, 22.5));
         p.setBrush(SignRed);
         p.drawPath(RegularPolygon(centre, 102, 8, 22.5));
-        Lettering(p, QRectF(centre.x() - 80, centre.y() - 40, 160, 80), QStringLiteral("STOP"), 64, Qt::white);
+        Lettering(p, QRectF(centre.x() - 80, centre.y() - 40, 160, 80), RoadSignWords::Stop, 64, Qt::white);
     });
 }
 
@@ -123,8 +124,8 @@ QImage Signpost()
         p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(SignBlue);
         p.drawPath(board);
-        Lettering(p, QRectF(68, 46, 204, 58), QStringLiteral("Egérvár"), 46, Qt::white);
-        Lettering(p, QRectF(68, 100, 204, 40), QStringLiteral("3 km"), 28, QColor(0xff, 0xf0, 0x80));
+        Lettering(p, QRectF(68, 46, 204, 58), RoadSignWords::SignpostPlace, 46, Qt::white);
+        Lettering(p, QRectF(68, 100, 204, 40), RoadSignWords::SignpostDistance, 28, QColor(0xff, 0xf0, 0x80));
     });
 }
 
