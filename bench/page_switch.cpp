@@ -7,6 +7,7 @@
 #include "framework/BaseForm.h"
 #include "framework/ClipCache.h"
 #include "framework/PictureCache.h"
+#include "framework/PicturePrefetch.h"
 #include "framework/TextCache.h"
 #include "framework/ModuleBase.h"
 #include "framework/ReadAloud.h"
@@ -61,6 +62,7 @@ void SwitchToSample(benchmark::State& state, const TModuleTable::TRow& row, cons
     for (auto _ : state) {
         if (emptyCaches) {
             state.PauseTiming();
+            TPicturePrefetch::Course().Settle();
             TClipCache::Course().Clear();
             TPictureCache::Course().Clear();
             TTextCache::Course().Clear();

@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "MediaAccess.h"
 #include "PageFocus.h"
+#include "PicturePrefetch.h"
 #include "PushButton.h"
 #include "ReadAloud.h"
 #include "TextImgWriter.h"
@@ -25,6 +26,8 @@
 TBaseForm::TBaseForm(const QString& pageName)
     : QWidget(TStage::Current() ? TStage::Current()->Canvas() : nullptr), pageName_(pageName)
 {
+    // The page's pictures are decoded beside it while it builds its controls.
+    TPicturePrefetch::Course().ForPage(pageName);
     setObjectName(pageName);
     setVisible(false);
     setGeometry(0, 0, 1024, 768);

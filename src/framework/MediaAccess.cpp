@@ -4,8 +4,7 @@
 #include "Colours.h"
 #include "Image.h"
 #include "MediaName.h"
-#include "PictureCache.h"
-#include "PictureDecoding.h"
+#include "PictureFile.h"
 #include "platform/CourseError.h"
 #include "platform/Services.h"
 #include "platform/SoundOutput.h"
@@ -14,31 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TCourseError(QString("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TCourseError(QString("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-    return content;
-}
-
-// The file is read each time (it may have changed); deciphered and decoded only when the course's
-// picture cache holds nothing for its bytes.
-QImage Decoded(const QString& name, const char* kind, QImage (*decode)(const QByteArray&, QString*))
-{
-    const QString path = PictureFilePath(name);
-    return TPictureCache::Course().Picture(path, kind, ReadFile(path), [&](const QByteArray& bytes) {
-        QString reason;
-        QImage image = decode(Cipher::Applied(bytes), &reason);
-        if (image.isNull())
-            throw TCourseError(QString("The picture file \"%1\" is not a valid %2 picture: %3").arg(path, kind, reason));
-        return image;
-    });
-}
 
 [[noreturn]] void RangeError(const QString& what, int value)
 {
@@ -59,24 +33,24 @@ QString PictureFilePath(const QString& name)
 
 QByteArray LoadMediaStream(const QString& name)
 {
-    QByteArray content = ReadFile(PictureFilePath(name));
+    QByteArray content = PictureFile::Read(PictureFilePath(name));
     Cipher::Apply(content);
     return content;
 }
 
 QImage LoadBmp(const QString& name)
 {
-    return Decoded(name, "BMP", PictureDecoding::Bmp);
+    return PictureFile::Decoded(PictureFilePath(name), "BMP");
 }
 
 QImage LoadJpeg(const QString& name)
 {
-    return Decoded(name, "JPEG", PictureDecoding::Jpeg);
+    return PictureFile::Decoded(PictureFilePath(name), "JPEG");
 }
 
 QImage LoadPng(const QString& name)
 {
-    return Decoded(name, "PNG", PictureDecoding::Png);
+    return PictureFile::Decoded(PictureFilePath(name), "PNG");
 }
 
 void DrawBmpFile(const QString& name, TImage& image)

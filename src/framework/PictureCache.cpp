@@ -23,23 +23,34 @@ QImage TPictureCache::Picture(const QString& diskPath, const char* kind, const Q
     const QString key = Key(diskPath, kind);
     {
         QMutexLocker lock(&mutex_);
-        const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& entry) {
-            return entry.key == key;
-        });
-        if (kept != entries_.end()) {
-            if (kept->bytes == bytes) {
+        for (;;) {
+            const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& entry) {
+                return entry.key == key;
+            });
+            if (kept != entries_.end() && kept->bytes == bytes) {
                 std::rotate(kept, kept + 1, entries_.end());
                 return entries_.back().picture;
             }
-            // The file has changed since: what was decoded from it is of no more use.
-            bytes_ -= kept->Bytes();
-            entries_.erase(kept);
+            if (!decoding_.contains(key))
+                break;
+            decoded_.wait(&mutex_);
         }
+        decoding_.insert(key);
     }
     // Decoded outside the lock: another thread's picture need not wait for this one.
-    QImage picture = decode(bytes);
+    QImage picture;
+    try {
+        picture = decode(bytes);
+    } catch (...) {
+        QMutexLocker lock(&mutex_);
+        decoding_.remove(key);
+        decoded_.wakeAll();
+        throw;
+    }
     QMutexLocker lock(&mutex_);
+    decoding_.remove(key);
     Keep(TEntry{key, bytes, picture});
+    decoded_.wakeAll();
     return picture;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMutex>
+#include <QSet>
+#include <QWaitCondition>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,8 +14,8 @@
 // picture is found by its file and kind and is used again only while the file holds the same
 // bytes. The kept pictures stay within a byte budget; beyond it the least recently used go.
 // Pages get implicitly shared copies, so a picture on screen costs no more for being kept.
-// Safe to use from more than one thread (the next page's pictures are decoded off the
-// user-interface thread).
+// Safe to use from more than one thread: a page's pictures are also decoded beside it
+// (TPicturePrefetch), and a picture another thread is decoding is waited for, not decoded twice.
 class TPictureCache {
 public:
     static constexpr qint64 CourseBudget = 8LL * 1024 * 1024;
@@ -28,7 +30,7 @@ public:
     QImage Picture(const QString& diskPath, const char* kind, const QByteArray& bytes,
                    const std::function<QImage(const QByteArray&)>& decode);
 
-    // Only what is kept already, without decoding: for a prefetch that must not repeat work.
+    // Whether a picture of these bytes is kept.
     bool Holds(const QString& diskPath, const char* kind, const QByteArray& bytes) const;
 
     qint64 Bytes() const;
@@ -47,6 +49,8 @@ private:
 
     qint64 budget_;
     mutable QMutex mutex_;
+    QWaitCondition decoded_;
+    QSet<QString> decoding_;
     std::vector<TEntry> entries_; // the most recently used last
     qint64 bytes_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "framework/MediaAccess.h"
 #include "framework/PictureCache.h"
 #include "framework/PictureDecoding.h"
+#include "framework/PicturePrefetch.h"
 #include "platform/CourseError.h"
 #include "platform/RecordingSoundOutput.h"
 #include "platform/Services.h"
@@ -214,6 +215,39 @@ TEST(MediaAccessTest, KeptPicturesStayWithinTheBudgetLeastRecentlyUsedFirst)
     EXPECT_FALSE(cache.Holds(PictureFilePath("b.png"), "PNG", read("b.png")));
     // The same file asked for as another kind is another picture.
     EXPECT_FALSE(cache.Holds(PictureFilePath("a.png"), "BMP", read("a.png")));
+}
+
+TEST(MediaAccessTest, APagesPicturesAreDecodedBesideItByTheirNames)
+{
+    EXPECT_EQ(TPicturePrefetch::NamedAfter({"/r/images/gombok/gombkerdesekform.jpge",
+                                            "/r/images/gombok/gombkerdesekform_help.pnge",
+                                            "/r/images/gombok/gombkerdesekform_lista.txte",
+                                            "/r/images/gombok/gombgombform.jpge",
+                                            "/r/images/gombok/GombKerdesekForm_pipa.PNGE"},
+                                           "GombKerdesekForm"),
+              QStringList({"/r/images/gombok/GombKerdesekForm_pipa.PNGE", "/r/images/gombok/gombkerdesekform_help.pnge",
+                           "/r/images/gombok/gombkerdesekform.jpge"}));
+
+    MediaTree tree;
+    TPictureCache::Course().Clear();
+    const QByteArray png = MediaTree::Encoded(Sample(QSize(8, 6)), "PNG");
+    tree.WritePicture("gombok/gombprobaform.jpg", MediaTree::Encoded(Sample(QSize(16, 12)), "JPEG"));
+    tree.WritePicture("gombok/gombprobaform_pipa.png", png);
+    tree.WritePicture("gombok/gombmasikform.png", png);
+    tree.WritePicture("gombok/gombprobaform_rossz.png", QByteArray("not a picture"));
+    TPicturePrefetch::Course().ForPage("GombProbaForm");
+    TPicturePrefetch::Course().Settle();
+    const auto held = [](const char* name, const char* kind) {
+        QFile file(PictureFilePath(name));
+        return file.open(QIODevice::ReadOnly) && TPictureCache::Course().Holds(PictureFilePath(name), kind, file.readAll());
+    };
+    EXPECT_TRUE(held("gombok\\gombprobaform.jpg", "JPEG"));
+    EXPECT_TRUE(held("gombok\\gombprobaform_pipa.png", "PNG"));
+    EXPECT_FALSE(held("gombok\\gombmasikform.png", "PNG"));
+    // The damaged file is still the page's to report, with the usual message.
+    EXPECT_TRUE(ErrorOf([] { LoadPng("gombok\\gombprobaform_rossz.png"); }).contains("is not a valid PNG picture"));
+    EXPECT_EQ(LoadPng("gombok\\gombprobaform_pipa.png").size(), QSize(8, 6));
+    TPictureCache::Course().Clear();
 }
 
 TEST(MediaAccessTest, DrawImageFileChoosesByTheUpperCasedName)
