@@ -1,4 +1,5 @@
 #include "LateRegistration.h"
+#include "platform/MemoryUse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 // the build's media are found at ../res as the course finds them.
 int main(int argc, char** argv)
 {
+    MemoryUse::OneHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QDir::setCurrent(QCoreApplication::applicationDirPath());

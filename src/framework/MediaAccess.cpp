@@ -19,6 +19,17 @@ namespace {
     throw TCourseError(QString("Range check error: %1 (%2) does not fit in 0..255").arg(what).arg(value));
 }
 
+// An empty control of the picture's size takes the decoded picture itself as its bitmap, shared
+// with the picture cache until something is drawn on it: the same pixels as drawing it on a new
+// page-coloured bitmap, without making and filling one first.
+void DrawDecoded(const QImage& picture, TImage& image)
+{
+    if (std::as_const(image).Picture().Empty() && picture.size() == image.size())
+        image.SetBitmap(picture);
+    else
+        image.Canvas().Draw(0, 0, picture);
+}
+
 QString TwoDigits(int value)
 {
     return value < 10 ? "0" + QString::number(value) : QString::number(value);
@@ -55,14 +66,12 @@ QImage LoadPng(const QString& name)
 
 void DrawBmpFile(const QString& name, TImage& image)
 {
-    const QImage bitmap = LoadBmp(name);
-    image.Canvas().Draw(0, 0, bitmap);
+    DrawDecoded(LoadBmp(name), image);
 }
 
 void DrawJpegFile(const QString& name, TImage& image)
 {
-    const QImage jpeg = LoadJpeg(name);
-    image.Canvas().Draw(0, 0, jpeg);
+    DrawDecoded(LoadJpeg(name), image);
 }
 
 void DrawImageFile(const QString& name, TImage& image)

@@ -18,7 +18,7 @@
 // (TPicturePrefetch), and a picture another thread is decoding is waited for, not decoded twice.
 class TPictureCache {
 public:
-    static constexpr qint64 CourseBudget = 8LL * 1024 * 1024;
+    static constexpr qint64 CourseBudget = 6LL * 1024 * 1024;
 
     explicit TPictureCache(qint64 budget) : budget_(budget) {}
 

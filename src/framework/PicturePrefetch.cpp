@@ -37,10 +37,12 @@ QStringList TPicturePrefetch::NamedAfter(const QStringList& files, const QString
     QStringList named;
     if (pageName.isEmpty())
         return named;
-    const QString prefix = pageName.toLower();
+    // The kit writes some page names with underscores ("modul_valaszto.jpg" for ModulValaszt).
+    const auto plain = [](QString name) { return name.toLower().remove(QLatin1Char('_')); };
+    const QString prefix = plain(pageName);
     for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName().toLower();
-        if (name.startsWith(prefix) && PictureFile::KindOf(name))
+        const QString name = QFileInfo(file).fileName();
+        if (plain(name).startsWith(prefix) && PictureFile::KindOf(name))
             named.prepend(file);
     }
     return named;

@@ -6,6 +6,7 @@
 #include "framework/CanvasMessageDialogs.h"
 #include "platform/Installation.h"
 #include "platform/LinuxKioskSession.h"
+#include "platform/MemoryUse.h"
 #include "platform/MersenneRandom.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/EspeakVoice.h"
@@ -27,6 +28,7 @@
 
 int main(int argc, char** argv)
 {
+    MemoryUse::OneHeap();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -11,6 +11,7 @@
 #include "ReaderFuzz.h"
 #include "SoakStore.h"
 #include "platform/EspeakVoice.h"
+#include "platform/MemoryUse.h"
 #include "platform/RecordingVoiceSink.h"
 #include "platform/SchoolSettings.h"
 #include "platform/Services.h"
@@ -91,6 +92,7 @@ TOptions Parse(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    MemoryUse::OneHeap();
     QApplication app(argc, argv);
     const TOptions options = Parse(app.arguments());
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
